@@ -36,5 +36,11 @@ inline constexpr int LeadsToLinkOfAnotherUser = -10;
 // when the file was begun (a link planted, re-pointed or removed), while
 // that folder still stood where it was.
 inline constexpr int NameLeadsElsewhere = -11;
+// Just before the file took its place, the path of the folder its name
+// stands in led to another folder than when the file was begun (a folder
+// link on it re-pointed), or to none, while the folder the file was begun
+// in still stood where it was.
+inline constexpr int FolderPathLeadsElsewhere = -12;
+inline constexpr int FolderPathLeadsNowhere = -13;
 
 }  // namespace vorelan

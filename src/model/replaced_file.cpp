@@ -61,7 +61,19 @@ bool wayLost(int refusal) {
 
 // Whether the folder held open no longer stands where the way found it.
 bool movedAway(const ResultPlace& place) {
-  return identityOf(place.folderPath.string()) != place.folderIdentity();
+  const std::filesystem::path& found = place.folderFound.empty() ? place.folderPath : place.folderFound;
+  return identityOf(found.string()) != place.folderIdentity();
+}
+
+// Why the way from `path` no longer reaches the folder of `place`: the
+// folder moved away, or the path of the name's folder leads elsewhere now
+// (a folder link on it re-pointed or removed), or else the name itself
+// changed, as `refusal` says.
+int whyTheWayIsLost(const ResultPlace& place, const std::string& path, int refusal) {
+  if (movedAway(place)) return FolderGone;
+  const std::optional<FileIdentity> namesFolder = identityOfFolderOf(path);
+  if (namesFolder == place.namesFolder) return refusal;
+  return namesFolder ? FolderPathLeadsElsewhere : FolderPathLeadsNowhere;
 }
 
 }  // namespace
@@ -227,14 +239,15 @@ bool ReplacedFile::flush() {
 // in after this look can lead it elsewhere.
 //
 // A way lost is told as the folder moved only when the held folder is no
-// longer where it was; otherwise the name itself was changed meanwhile.
+// longer where it was; otherwise as the folder's path or the name itself
+// changed meanwhile.
 bool ReplacedFile::checkStillReplaceable() {
   ResultPlace now;
   int refusal = findResultPlace(path_, now);
   // A link is never taken for the name of a new file, here as at the beginning.
   if (refusal == 0 && !now.exists && now.linksFollowed > 0) refusal = LinkLeadsNowhere;
   if (refusal == 0 && now.folderIdentity() != place_.folderIdentity()) refusal = NameLeadsElsewhere;
-  if (refusal != 0) return fail(wayLost(refusal) && movedAway(place_) ? FolderGone : refusal);
+  if (refusal != 0) return fail(wayLost(refusal) ? whyTheWayIsLost(place_, path_, refusal) : refusal);
   place_.name = std::move(now.name);
   place_.folderPath = std::move(now.folderPath);
   Earlier earlier;

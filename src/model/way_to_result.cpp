@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -69,6 +71,17 @@ std::optional<FileIdentity> identityOfOpen(const Descriptor& descriptor) {
   return FileIdentity{status.st_dev, status.st_ino};
 }
 
+// Where the folder open as `folder` stands now, as the system names it:
+// links resolved. Empty when it cannot tell (a path too long to name, say).
+fs::path whereOpen(const Descriptor& folder) {
+  std::error_code error;
+  fs::path where = fs::read_symlink("/proc/self/fd/" + std::to_string(folder.get()), error);
+  return !error && where.is_absolute() ? where : fs::path();
+}
+
+// The folder of the name as given.
+fs::path folderOf(const fs::path& given) { return given.has_parent_path() ? given.parent_path() : fs::path("."); }
+
 // One walk from a folder through the names ahead of it.
 class Walk {
  public:
@@ -108,6 +121,7 @@ class Walk {
     const int error = look(name, found, status);
     if (error != 0 && error != ENOENT) return error;
     if (error == 0 && S_ISLNK(status.st_mode)) return follow(found, status, LinkOfAnotherUser);
+    place.folderFound = whereOpen(folder_);
     place.folder = std::move(folder_);
     place.name = std::move(name);
     place.folderPath = std::move(folderPath_);
@@ -184,12 +198,27 @@ int findResultPlace(const std::string& path, ResultPlace& place) {
   const fs::path given(path);
   std::string name = given.filename().string();
   if (name.empty() || name == "." || name == "..") return EISDIR;
-  fs::path folderPath = given.has_parent_path() ? given.parent_path() : fs::path(".");
+  fs::path folderPath = folderOf(given);
   // The user's own way to the data file's folder: its links are followed
   // by the system, as when the data file was opened.
   Descriptor folder(::open(folderPath.c_str(), FolderFlags));
   if (!folder.isOpen()) return errno;
-  return Walk(std::move(folder), std::move(folderPath), std::move(name)).to(place);
+  const std::optional<FileIdentity> namesFolder = identityOfOpen(folder);
+  const int refusal = Walk(std::move(folder), std::move(folderPath), std::move(name)).to(place);
+  place.namesFolder = namesFolder;
+  return refusal;
+}
+
+std::optional<FileIdentity> identityOfFolderOf(const std::string& path) {
+  return identityOf(folderOf(fs::path(path)).string());
+}
+
+bool plainFileAt(const std::string& path) {
+  ResultPlace place;
+  if (findResultPlace(path, place) != 0 || !place.exists) return false;
+  struct stat status{};
+  return ::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISREG(status.st_mode);
 }
 
 }  // namespace vorelan

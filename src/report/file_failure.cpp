@@ -47,6 +47,8 @@ std::string unwrittenReason(int error) {
   }
   if (error == LeadsToLinkOfAnotherUser) return "its name leads to a link made by another user, which is not followed";
   if (error == NameLeadsElsewhere) return "its name now leads elsewhere than when the file was begun";
+  if (error == FolderPathLeadsElsewhere) return "the folder's path now leads to another folder";
+  if (error == FolderPathLeadsNowhere) return "the folder's path now leads to no folder";
   const std::error_condition cause = std::generic_category().default_error_condition(error);
   if (cause == std::errc::too_many_symbolic_link_levels) return "its name is a link that leads round in a loop";
   if (cause == std::errc::no_space_on_device) return "the disk is full";

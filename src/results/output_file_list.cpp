@@ -1,8 +1,8 @@
 #include "results/output_file_list.h"
 
-#include <filesystem>
 #include <span>
 
+#include "model/way_to_result.h"
 #include "report/figure_data_files.h"
 #include "results/resampling_result.h"
 
@@ -60,10 +60,10 @@ std::vector<FileFamily> filesOfFinishedRuns(const AnalysisState& state) {
 
 // Written by this run of the program and still there: a file of the same
 // name that an earlier run of the program left, with its numbers, is not
-// this analysis's.
+// this analysis's. It is looked up within its folder, as it was written,
+// whatever the length of its whole path.
 bool writtenAndThere(const AnalysisState& state, const std::string& name) {
-  std::error_code error;
-  return state.files.wasWritten(name) && std::filesystem::is_regular_file(std::filesystem::path(name), error);
+  return state.files.wasWritten(name) && plainFileAt(name);
 }
 
 }  // namespace

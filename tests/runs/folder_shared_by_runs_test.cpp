@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,28 +19,10 @@ namespace {
 
 using testing::Contents;
 using testing::Folder;
+using testing::listedNames;
 using testing::Program;
 using testing::readFile;
-
-// Background work that lets something else happen as the work begins.
-class WorkWithSomethingMeanwhile : public BackgroundWork {
- public:
-  explicit WorkWithSomethingMeanwhile(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
-  WorkOutcome run(const std::function<void(WorkProgress&)>& work) override {
-    meanwhile_();
-    return inPlace_.run(work);
-  }
-
- private:
-  std::function<void()> meanwhile_;
-  testing::InlineBackgroundWork inPlace_;
-};
-
-std::vector<std::string> listedNames(const AnalysisState& state) {
-  std::vector<std::string> names;
-  for (const OutputFileEntry& entry : doneformFiles(state).files()) names.push_back(entry.fileName);
-  return names;
-}
+using testing::WorkWithSomethingMeanwhile;
 
 // ---- Two copies of the program in one folder ------------------------------------
 

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "model/replaced_file.h"
 #include "report/file_failure.h"
+#include "results/output_file_list.h"
 #include "runs/basic_run.h"
 #include "runs/bootstrap_run.h"
 #include "runs/open_data_file.h"
@@ -78,6 +80,13 @@ inline void expectUnwrittenBoxNaming(const ShownBox& box, const std::string& nam
   EXPECT_EQ(box.title, OutputFileErrorTitle);
   EXPECT_NE(box.text.find(reason), std::string::npos) << box.text;
   EXPECT_NE(box.text.find("\n" + name + "\n"), std::string::npos) << box.text;
+}
+
+// The names that the Output files window lists, group after group.
+inline std::vector<std::string> listedNames(const AnalysisState& state) {
+  std::vector<std::string> names;
+  for (const OutputFileEntry& entry : doneformFiles(state).files()) names.push_back(entry.fileName);
+  return names;
 }
 
 }  // namespace vorelan::testing

@@ -3,6 +3,7 @@
 // test's thread. Every progress report is kept, and a stop can be asked for
 // once a given number of steps is done, to test what a stopped run leaves.
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,21 @@ class InlineBackgroundWork : public BackgroundWork, private WorkProgress {
   bool stopRequested() const override { return stopped_; }
 
   bool stopped_ = false;
+};
+
+// Background work that lets something else happen as the work begins, then
+// runs the work in place.
+class WorkWithSomethingMeanwhile : public BackgroundWork {
+ public:
+  explicit WorkWithSomethingMeanwhile(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
+  WorkOutcome run(const std::function<void(WorkProgress&)>& work) override {
+    meanwhile_();
+    return inPlace_.run(work);
+  }
+
+ private:
+  std::function<void()> meanwhile_;
+  InlineBackgroundWork inPlace_;
 };
 
 }  // namespace vorelan::testing
