@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Vorelan.
+# Sets up, builds the program alone (no tests, no benchmarks) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
@@ -9,5 +9,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 scripts/setup.sh
-scripts/build.sh
+BUILD_TARGET=vorelan scripts/build.sh
 exec build/src/shell/vorelan "$@"
