@@ -292,6 +292,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, WriteOnlyLeftover, ::testing::Values(mode_t{0200
                                                        std::to_string(info.param / 8 % 8) +
                                                        std::to_string(info.param % 8); });
 
+// ---- A sticky shared folder -------------------------------------------------------
+
+// There only a file's owner may take its name: the colleague may write the
+// group's file but not replace it. The system refuses the rename with EPERM,
+// told as the missing permission it is, and the file is kept.
+TEST(StickySharedFolder, AnotherUsersFileIsKeptAndToldAsNoPermission) {
+  if (!runningAsRoot()) GTEST_SKIP() << "needs root to act as a second user";
+  const TempDir folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
+  const std::string path = folder.write("out.txt", "the owner's");
+  ASSERT_EQ(::chown(path.c_str(), 0, SharedGroup), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+  EXPECT_EQ(asColleague([&] { return replace(path); }), EPERM);
+  EXPECT_EQ(readFile(path), "the owner's");
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+  EXPECT_EQ(unwrittenReason(EPERM), "there is no permission to write there");
+}
+
 // ---- A read-only disk -------------------------------------------------------------
 
 // On a disk mounted read-only (in a mount namespace of the child's own),

@@ -171,6 +171,22 @@ TEST(ReplacedFileSafety, AFileMadeReadOnlyMeanwhileIsKept) {
   EXPECT_TRUE(temporaryFilesIn(folder).empty());
 }
 
+// A result made private after its replacement was begun stays private: the
+// permissions passed on are those the file has when it is replaced.
+TEST(ReplacedFileSafety, AFileMadePrivateMeanwhileStaysPrivate) {
+  const TempDir folder;
+  const std::string path = folder.write("out.txt", "earlier");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+  ReplacedFile file;
+  ASSERT_TRUE(file.open(path));
+  file.write("new", 3);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(file.commit()) << file.error();
+  EXPECT_EQ(readFile(path), "new");
+  EXPECT_EQ(statusOf(path).st_mode & 0777, 0600u);
+}
+
 // ---- A second user in a folder shared by a group ------------------------------
 
 constexpr uid_t Colleague = 65534;
@@ -218,6 +234,24 @@ TEST(ReplacedFileSafety, AnotherUsersResultIsReplacedOnlyWhereTheSystemLetsThatU
     EXPECT_EQ(statusOf(path).st_mode & 0777, c.mode) << c.name;
   }
   EXPECT_TRUE(temporaryFilesIn(folder).empty());
+}
+
+// Root replacing a colleague's result gives it back to the colleague: its
+// owner stays, not only its group and permissions.
+TEST(ReplacedFileSafety, AnotherUsersResultReplacedByRootKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own a file as a second user";
+  const TempDir folder;
+  const std::string path = folder.write("colleagues.txt", "the colleague's");
+  ASSERT_EQ(::chown(path.c_str(), Colleague, SharedGroup), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ReplacedFile file;
+  ASSERT_TRUE(file.open(path));
+  file.write("new", 3);
+  ASSERT_TRUE(file.commit()) << file.error();
+  EXPECT_EQ(readFile(path), "new");
+  EXPECT_EQ(statusOf(path).st_uid, Colleague);
+  EXPECT_EQ(statusOf(path).st_gid, SharedGroup);
+  EXPECT_EQ(statusOf(path).st_mode & 0777, 0640u);
 }
 
 // ---- Flushed before the rename --------------------------------------------------

@@ -40,6 +40,9 @@ const OddWay OddWays[] = {
     {"ALinkUpAFolder", "here/out.txt", {{"here/out.txt", "../other/x.txt"}}, 0, "other/x.txt"},
     {"ALinkToAFileAsAFolder", "here/out.txt", {{"here/out.txt", "f.txt/"}}, ENOTDIR, nullptr},
     {"ALinkIntoAFolderThatIsGone", "here/out.txt", {{"here/out.txt", "gone/x.txt"}}, LinkLeadsNowhere, nullptr},
+    // One folder link passed twice, with other names ahead each time: no loop.
+    {"AFolderLinkToItsOwnFolderPassedTwice", "here/out.txt", {{"here/d", "."}, {"here/out.txt", "d/d/f.txt"}}, 0,
+     "here/f.txt"},
     {"ANewNameThatEndsInASlash", "here/new.txt/", {}, EISDIR, nullptr},
     {"AFilesNameThatEndsInASlash", "here/f.txt/", {}, EISDIR, nullptr},
 };
@@ -48,7 +51,8 @@ const OddWay OddWays[] = {
 std::map<std::string, std::string> treeOf(const fs::path& root) {
   std::map<std::string, std::string> tree;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string name = fs::relative(entry.path(), root).string();
+    // Lexically: fs::relative would follow the tree's own links and name a link by its target.
+    const std::string name = entry.path().lexically_relative(root).string();
     if (entry.is_symlink()) {
       tree[name] = "-> " + fs::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {

@@ -92,6 +92,8 @@ TEST(UnwrittenFilesMessage, GivesEachReasonInTheUsersWords) {
     const char* words;
   } cases[] = {{ENOSPC, "the disk is full"},
                {EACCES, "there is no permission to write there"},
+               // A colleague's file in a sticky shared folder is refused so.
+               {EPERM, "there is no permission to write there"},
                {ENOENT, "the folder does not exist"},
                {EISDIR, "a folder of that name stands in the way"}};
   for (const auto& c : cases) {

@@ -62,6 +62,51 @@ TEST(ResultOverTheDataFile, AReportNameLinkedToItRefusesTheOpen) {
   EXPECT_FALSE(folder.holdsTemporaryFiles());
 }
 
+// The data file opened through a link: its records are the file the link
+// leads to, whichever of the two names a result's link leads to.
+class ResultOverADataFileOpenedThroughALink : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ResultOverADataFileOpenedThroughALink, IsRefusedAndTheRecordsKept) {
+  const testing::TempDir dir;
+  const std::string records = readFile(testing::fixturePath("three_individuals.txt"));
+  const std::string target = dir.write("records.txt", records);
+  fs::create_symlink("records.txt", dir.path() / testing::DataName);
+  fs::create_symlink(GetParam(), dir.path() / "cohort_1_Fig_Cxj.txt");
+  Program program;
+  program.openAndRun((dir.path() / testing::DataName).string());
+  EXPECT_EQ(readFile(target), records);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / testing::DataName));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "cohort_1_Fig_Cxj.txt"));
+  expectOneRefusalNaming(program.script, "cohort_1_Fig_Cxj.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkedTo, ResultOverADataFileOpenedThroughALink,
+                         ::testing::Values("records.txt", testing::DataName),
+                         [](const auto& info) { return info.index == 0 ? "TheLinksTarget" : "TheLink"; });
+
+// What counts is the file opened, not the name it had then: a data file
+// renamed after the Basic Run is still the input of the steps that follow.
+TEST(ResultOverTheDataFile, ALinkToItsNewNameAfterARenameIsRefused) {
+  const testing::TempDir dir;
+  const std::string records = readFile(testing::fixturePath("five_predators.txt"));
+  const std::string data = dir.write(testing::DataName, records);
+  const std::string sasd = dir.write("sasd.txt", testing::SasdFileText{}.text());
+  Program program;
+  program.openAndRun(data);
+  const fs::path renamed = dir.path() / "renamed.txt";
+  fs::rename(data, renamed);
+  const std::string result = std::string("cohort") + FinitePredationRateSuffix;
+  fs::create_symlink("renamed.txt", dir.path() / result);
+  program.script.boxes.clear();
+  program.script.chosenFiles = {sasd};
+  EXPECT_TRUE(ReadDataFileForSASD2(program.state, program.platform));
+  EXPECT_EQ(readFile(renamed.string()), records);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / result));
+  const auto boxes = program.script.messages();
+  ASSERT_EQ(boxes.size(), 2u);  // the refusal, then the rates
+  expectRefusalNaming(boxes[0], result);
+}
+
 TEST(ResultOverTheDistributionFile, APredationFileLinkedToItIsRefusedAndTheDistributionKept) {
   const testing::TempDir dir;
   const std::string data = dir.write(testing::DataName, readFile(testing::fixturePath("five_predators.txt")));
