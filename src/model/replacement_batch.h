@@ -27,7 +27,12 @@ class ReplacementBatch {
  public:
   // More files than this are not held open at once (each holds two file
   // descriptors, its own and its folder's): the waiting ones are then put
-  // in place at once.
+  // in place at once, before the report is known to take its place, so a
+  // run stands or falls with its report only up to this many files. No run
+  // reaches it: the largest, a bootstrap of 11 stages and 3 sex lines on
+  // samples read from a file, writes 152 (the report, 8 estimate files,
+  // 2 x 65 stage-mean files: 11 durations, 11 + 3 x 11 consumptions,
+  // 10 cumulative durations; 12 daily-mean files, the frequency file).
   static constexpr std::size_t MaxWaitingFiles = 256;
 
   // Takes a file written whole, to be flushed and put in place later.
@@ -39,7 +44,8 @@ class ReplacementBatch {
   PlacedFiles placeAll();
   // The same, `required` first, unless it fails to reach the disk or to
   // take its place, or is not among the waiting files: then no other is
-  // put in place, and every one is reported, the others as held back.
+  // put in place, and every one is reported, the others as held back
+  // (those put in place early, past MaxWaitingFiles, as placed).
   PlacedFiles placeAllOrNone(const std::string& required);
   // Gives up every waiting file; their earlier files stay. Their paths.
   std::vector<std::string> discardAll();

@@ -85,12 +85,27 @@ void replaceAndGiveUp(const TempDir& folder) {
   EXPECT_EQ(discarded.discardAll().size(), 1u);
 }
 
+// The clean-up at Open opens whatever bears a temporary file's name to look
+// at it: a leftover it removes, another file's in progress and a folder it
+// leaves.
+void removeLeftovers(const TempDir& folder) {
+  folder.write(".vorelan-0123456789abcdef.part", "left by a killed run");
+  const fs::path notAFile = folder.path() / ".vorelan-fedcba9876543210.part";
+  fs::create_directory(notAFile);
+  ReplacedFile inProgress = begun(folder.write("in-progress.txt", "earlier"));
+  removeLeftTemporaryFiles(folder.path());
+  EXPECT_EQ(temporaryFilesIn(folder.path()).size(), 2u);
+  inProgress.discard();
+  fs::remove(notAFile);
+}
+
 TEST(ReplacedFileDescriptors, AreAllClosedHoweverTheFilesEnd) {
   const long before = openDescriptors();
   for (int round = 0; round < 20; ++round) {
     const TempDir folder;
     refuseEveryWay(folder);
     replaceAndGiveUp(folder);
+    removeLeftovers(folder);
     EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
   }
   EXPECT_EQ(openDescriptors(), before);

@@ -166,6 +166,28 @@ TEST_F(ReachingTheDisk, ABatchSyncsEachFolderOnceAfterItsRenames) {
   EXPECT_EQ(syncs, 2);
 }
 
+// All or nothing: the report takes its place alone, before the others are
+// renamed. Its folder, here one of its own, is still synced after its rename.
+TEST_F(ReachingTheDisk, TheReportPlacedFirstIsFlushedRenamedAndSyncedWithTheOthers) {
+  const TempDir reportFolder;
+  const TempDir others;
+  const fs::path report = earlierFile(reportFolder, "report.txt");
+  const fs::path a = earlierFile(others, "a.txt");
+  const fs::path b = earlierFile(others, "b.txt");
+  ReplacementBatch batch;
+  for (const fs::path& path : {a, report, b}) {
+    ReplacedFile file;
+    ASSERT_TRUE(file.open(path.string()));
+    file.write("new", 3);
+    batch.add(std::move(file));
+  }
+  const PlacedFiles outcome = batch.placeAllOrNone(report.string());
+  EXPECT_EQ(outcome.placed, (std::vector<std::string>{report.string(), a.string(), b.string()}));
+  EXPECT_TRUE(outcome.failed.empty());
+  expectFlushedRenamedAndSynced({report, a, b});
+  EXPECT_LT(placeOf(Call::Rename, identityAt(report)), placeOf(Call::Rename, identityAt(a)));
+}
+
 // The disk took every write and fails at the flush: the file is not put in
 // place, alone or in a batch, and the failure is told.
 TEST_F(ReachingTheDisk, AFailedFlushKeepsTheEarlierFile) {

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
 #include "model/text_output_file.h"
+#include "support/guarded_child.h"
 #include "support/own_device.h"
 #include "support/temp_dir.h"
 
@@ -214,7 +216,7 @@ TEST(ReplacedFile, LeftTemporaryFilesAreRemovedAndNothingElse) {
   const TempDir folder;
   folder.write(".vorelan-0123456789abcdef.part", "left by a killed run");
   const std::vector<std::string> kept = {"cohort.txt", "cohort_0_Basic_Output.txt", ".vorelan-notours.part",
-                                         "vorelan-0123456789abcdef.part"};
+                                         "vorelan-0123456789abcdef.part", ".vorelan-this_is_my_notes.part"};
   for (const std::string& name : kept) folder.write(name, "the user's");
   removeLeftTemporaryFiles(folder.path());
   std::vector<std::string> names = namesIn(folder);
@@ -222,6 +224,24 @@ TEST(ReplacedFile, LeftTemporaryFilesAreRemovedAndNothingElse) {
   std::vector<std::string> expected = kept;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
+}
+
+// A named pipe at a temporary file's name is nothing a killed run left: the
+// clean-up neither waits on it for a writer nor removes it, and goes on to
+// the leftovers beside it. In a child with an alarm, so that a clean-up that
+// waits fails the test within seconds instead of holding up the run.
+TEST(ReplacedFile, APipeNamedLikeATemporaryFileNeitherHoldsUpTheCleanUpNorGoes) {
+  const TempDir folder;
+  const fs::path pipe = folder.path() / ".vorelan-0123456789abcdef.part";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string leftover = folder.write(".vorelan-fedcba9876543210.part", "left by a killed run");
+  const testing::GuardedOutcome outcome = testing::runGuarded([&folder] {
+    removeLeftTemporaryFiles(folder.path());
+    return std::string();
+  });
+  EXPECT_TRUE(outcome.finished) << outcome.why;
+  EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+  EXPECT_FALSE(fs::exists(leftover));
 }
 
 }  // namespace
