@@ -65,15 +65,14 @@ bool movedAway(const ResultPlace& place) {
   return identityOf(found.string()) != place.folderIdentity();
 }
 
-// Why the way from `path` no longer reaches the folder of `place`: the
-// folder moved away, or the path of the name's folder leads elsewhere now
-// (a folder link on it re-pointed or removed), or else the name itself
+// Why the way walked again (`now`) no longer reaches the folder of `place`:
+// the folder moved away, or the path of the name's folder leads elsewhere
+// now (a folder link on it re-pointed or removed), or else the name itself
 // changed, as `refusal` says.
-int whyTheWayIsLost(const ResultPlace& place, const std::string& path, int refusal) {
+int whyTheWayIsLost(const ResultPlace& place, const ResultPlace& now, int refusal) {
   if (movedAway(place)) return FolderGone;
-  const std::optional<FileIdentity> namesFolder = identityOfFolderOf(path);
-  if (namesFolder == place.namesFolder) return refusal;
-  return namesFolder ? FolderPathLeadsElsewhere : FolderPathLeadsNowhere;
+  if (now.namesFolder == place.namesFolder) return refusal;
+  return now.namesFolder ? FolderPathLeadsElsewhere : FolderPathLeadsNowhere;
 }
 
 }  // namespace
@@ -164,6 +163,7 @@ bool ReplacedFile::open(const std::string& path, const WriteFault* writeFault, c
   int refusal = findResultPlace(path, place_);
   // A link is never taken for the name of a new file.
   if (refusal == 0 && !place_.exists && place_.linksFollowed > 0) refusal = LinkLeadsNowhere;
+  if (refusal == 0) place_.folderFound = place_.whereFolderStands();
   Earlier earlier;
   if (refusal == 0 && earlier.inspect(place_, inputs_, refusal) && createTemporary(earlier)) return true;
   place_.folder.close();
@@ -247,7 +247,7 @@ bool ReplacedFile::checkStillReplaceable() {
   // A link is never taken for the name of a new file, here as at the beginning.
   if (refusal == 0 && !now.exists && now.linksFollowed > 0) refusal = LinkLeadsNowhere;
   if (refusal == 0 && now.folderIdentity() != place_.folderIdentity()) refusal = NameLeadsElsewhere;
-  if (refusal != 0) return fail(wayLost(refusal) ? whyTheWayIsLost(place_, path_, refusal) : refusal);
+  if (refusal != 0) return fail(wayLost(refusal) ? whyTheWayIsLost(place_, now, refusal) : refusal);
   place_.name = std::move(now.name);
   place_.folderPath = std::move(now.folderPath);
   Earlier earlier;

@@ -71,17 +71,6 @@ std::optional<FileIdentity> identityOfOpen(const Descriptor& descriptor) {
   return FileIdentity{status.st_dev, status.st_ino};
 }
 
-// Where the folder open as `folder` stands now, as the system names it:
-// links resolved. Empty when it cannot tell (a path too long to name, say).
-fs::path whereOpen(const Descriptor& folder) {
-  std::error_code error;
-  fs::path where = fs::read_symlink("/proc/self/fd/" + std::to_string(folder.get()), error);
-  return !error && where.is_absolute() ? where : fs::path();
-}
-
-// The folder of the name as given.
-fs::path folderOf(const fs::path& given) { return given.has_parent_path() ? given.parent_path() : fs::path("."); }
-
 // One walk from a folder through the names ahead of it.
 class Walk {
  public:
@@ -121,7 +110,6 @@ class Walk {
     const int error = look(name, found, status);
     if (error != 0 && error != ENOENT) return error;
     if (error == 0 && S_ISLNK(status.st_mode)) return follow(found, status, LinkOfAnotherUser);
-    place.folderFound = whereOpen(folder_);
     place.folder = std::move(folder_);
     place.name = std::move(name);
     place.folderPath = std::move(folderPath_);
@@ -193,12 +181,19 @@ class Walk {
 
 std::optional<FileIdentity> ResultPlace::folderIdentity() const { return identityOfOpen(folder); }
 
+// As the system names the open folder.
+fs::path ResultPlace::whereFolderStands() const {
+  std::error_code error;
+  fs::path where = fs::read_symlink("/proc/self/fd/" + std::to_string(folder.get()), error);
+  return !error && where.is_absolute() ? where : fs::path();
+}
+
 int findResultPlace(const std::string& path, ResultPlace& place) {
   place = ResultPlace();
   const fs::path given(path);
   std::string name = given.filename().string();
   if (name.empty() || name == "." || name == "..") return EISDIR;
-  fs::path folderPath = folderOf(given);
+  fs::path folderPath = given.has_parent_path() ? given.parent_path() : fs::path(".");
   // The user's own way to the data file's folder: its links are followed
   // by the system, as when the data file was opened.
   Descriptor folder(::open(folderPath.c_str(), FolderFlags));
@@ -207,10 +202,6 @@ int findResultPlace(const std::string& path, ResultPlace& place) {
   const int refusal = Walk(std::move(folder), std::move(folderPath), std::move(name)).to(place);
   place.namesFolder = namesFolder;
   return refusal;
-}
-
-std::optional<FileIdentity> identityOfFolderOf(const std::string& path) {
-  return identityOf(folderOf(fs::path(path)).string());
 }
 
 bool plainFileAt(const std::string& path) {

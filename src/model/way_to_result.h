@@ -27,8 +27,8 @@ struct ResultPlace {
   Descriptor folder;                  // open only to be named in *at calls
   std::string name;                   // the file's name in it
   std::filesystem::path folderPath;   // the folder as the way there spells it
-  // Where that folder stood when the way reached it, with no link on the
-  // path (empty when the system could not tell): it can then be told
+  // Where that folder stood when the file was begun there, with no link on
+  // the path (empty when the system could not tell): it can then be told
   // whether the folder itself was moved since, or only a way to it changed.
   std::filesystem::path folderFound;
   // The folder the name stands in, as its path led when the way was walked.
@@ -38,6 +38,9 @@ struct ResultPlace {
 
   std::filesystem::path path() const { return folderPath / name; }
   std::optional<FileIdentity> folderIdentity() const;
+  // Where the held folder stands now, links resolved (empty when the
+  // system cannot tell: a path too long to name, say).
+  std::filesystem::path whereFolderStands() const;
 };
 
 // As many links as the system itself follows on one path.
@@ -52,9 +55,6 @@ inline constexpr int MostLinksFollowed = 40;
 // system's error. A name that does not exist is no refusal here
 // (`exists` is false): the file is new, unless a link led there.
 int findResultPlace(const std::string& path, ResultPlace& place);
-
-// The folder that `path` names its file in (links followed), as it is now.
-std::optional<FileIdentity> identityOfFolderOf(const std::string& path);
 
 // Whether a plain file stands where `path` leads, looked up as the way to a
 // result is walked: from its folder, so that a whole path longer than the
