@@ -140,17 +140,10 @@ names_of() {
   done
 }
 
-# The listed packages that are not installed: their files cannot be checked.
-uninstalled_packages() {
-  listed_packages | while IFS= read -r package; do
-    [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" = "install ok installed" ] ||
-      echo "$package"
-  done
-}
-
 # Listed packages, essential ones, and all they depend on among the installed
 # packages. Of alternatives ("a | b") the first installed one counts; a virtual
-# package counts through each installed package that provides it.
+# package, listed or depended on, counts through each installed package that
+# provides it.
 covered_packages() {
   awk -F'\t' '
     function bare(name) { gsub(/ /, "", name); sub(/[(].*/, "", name); sub(/:.*/, "", name); return name }
@@ -179,7 +172,7 @@ covered_packages() {
       }
     }
     END {
-      for (p in listed) if (p in installed) add(p)
+      for (p in listed) if (p in installed) add(p); else if (p in providers) add_each(providers[p])
       for (p in essential) add(p)
       for (head = 1; head <= tail; head++) {
         n = split(depends[queue[head]], clauses, ",")
@@ -190,7 +183,7 @@ covered_packages() {
        <(dpkg-query -W -f='${Package}\t${db:Status-Abbrev}\t${Provides}\t${Essential}\t${Pre-Depends}, ${Depends}\n')
 }
 
-uninstalled=$(uninstalled_packages)
+uninstalled=$(missing_packages)
 if [ -n "$uninstalled" ]; then
   echo "check_packages: listed but not installed: $(tr '\n' ' ' <<<"$uninstalled"); run scripts/setup.sh" >&2
   exit 1

@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of scripts/packages.txt that building, testing
-# and running Vorelan need, skipping those already present.
+# and running Vorelan need, skipping those already present (or provided by an
+# installed package).
 set -euo pipefail
 # shellcheck source=package_list.sh
 source "$(dirname "$0")/package_list.sh"
 
-missing=()
-while read -r package; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$package")
-done < <(listed_packages)
+mapfile -t missing < <(missing_packages)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()

@@ -190,7 +190,7 @@ class Form1 : public QWidget, public LifeTableFigureProcedures {
   ProgressSignColour label6ColourAtBegin_ = ProgressSignColour::Own;  // when the replicates began
   std::int64_t progressSignsShown_ = 0;
   QTimer* signColourPause_;  // how long a passing colour of Label6 stands
-  std::function<QDateTime()> clock_ = &QDateTime::currentDateTime;
+  std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
   int GreetingTicks = 0;
   int GreetingPhase = 0;
 };

@@ -1,6 +1,10 @@
 // The title animation: which form of the title shows after each tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "guidance/title_animation.h"
 
 namespace vorelan {

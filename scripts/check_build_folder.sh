@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Stops, with one message saying what to do, when the build folder holds a
+# file of another user that this user may not write: what a run of
+# scripts/run.sh or scripts/test.sh as root leaves in a user's clone. CMake
+# would otherwise fail on it with a screen of errors.
+#
+# Usage: scripts/check_build_folder.sh BUILD_DIR
+set -euo pipefail
+build_dir=$1
+[ -e "$build_dir" ] || exit 0
+[ "$(id -u)" -eq 0 ] && exit 0
+
+blocking=$(find "$build_dir" ! -user "$(id -u)" ! -writable -print -quit 2>/dev/null || true)
+[ -z "$blocking" ] && exit 0
+
+owner=$(stat -c %U "$blocking" 2>/dev/null || echo "another user")
+folder=$(cd "$build_dir" && pwd)
+{
+  echo "The build folder $folder holds files of $owner that you ($(id -un)) may not"
+  echo "change (such as $blocking): a command run as $owner left them there."
+  echo "Remove the folder as $owner, for example with"
+  echo "    sudo rm -rf '$folder'"
+  echo "then run this command again as yourself; it builds the folder anew. To install"
+  echo "the packages as root, run scripts/setup.sh alone as root."
+} >&2
+exit 1
