@@ -46,20 +46,27 @@ in_clone() {
 
 compiled_objects() { grep -c 'Building CXX object' "$1" || true; }
 
-# run.sh as the user: it must come to exec the program (its process then
-# bears the program's name), and the program must still run 5 s later.
+# run.sh as the user: it must come to start the program (a process of the
+# program's name: the namespace holds none other), which must still run 5 s
+# later.
 program_starts() {
   local root=$1 log=$2 status=0
   in_clone "$root" user '
+    program() {
+      for comm in /proc/[0-9]*/comm; do
+        [ "$(cat "$comm" 2>/dev/null)" = vorelan ] && { basename "${comm%/comm}"; return; }
+      done
+      return 1
+    }
     QT_QPA_PLATFORM=offscreen scripts/run.sh >"$HOME/run.log" 2>&1 &
-    pid=$!
-    until [ "$(cat /proc/$pid/comm 2>/dev/null)" = vorelan ]; do
-      kill -0 $pid 2>/dev/null || { echo "scripts/run.sh ended before the program started"; exit 1; }
+    run=$!
+    until pid=$(program); do
+      kill -0 $run 2>/dev/null || { echo "scripts/run.sh ended before the program started"; exit 1; }
       sleep 1
     done
     sleep 5
-    kill -0 $pid 2>/dev/null || { echo "the program ended within 5 s of its start"; exit 1; }
-    kill $pid; wait $pid || true' || status=$?
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended within 5 s of its start"; exit 1; }
+    kill "$pid"; wait $run || true' || status=$?
   cp "$root/home/$user/run.log" "$log"
   [ "$status" -eq 0 ] || { tail -n 30 "$log" >&2; fail "scripts/run.sh did not start the program"; }
 }
