@@ -1,8 +1,9 @@
 // A result begun in a folder reached through the user's own folder link
-// (`via -> May`): while the file is written, the link is re-pointed or
-// removed, or the folder itself moved. The file never takes a place, and
-// the refusal tells apart a folder that moved from a path that now leads
-// elsewhere.
+// (`via -> May`), or through the user's own link at its name
+// (`data/out.txt -> ../May/out.txt`): while the file is written, the link is
+// re-pointed or removed, or the folder itself moved. The file never takes a
+// place, and the refusal tells apart a folder that moved from a path that
+// now leads elsewhere.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,10 +27,13 @@ struct Folders {
   fs::path may = parent.path() / "May";
   fs::path june = parent.path() / "June";
   fs::path via = parent.path() / "via";
+  fs::path data = parent.path() / "data";
 
   Folders() {
     fs::create_directory(may);
     fs::create_directory(june);
+    fs::create_directory(data);
+    fs::create_symlink("../May/out.txt", data / "out.txt");
     parent.write("May/out.txt", "May's");
     parent.write("June/out.txt", "June's");
     fs::create_directory_symlink("May", via);
@@ -44,6 +48,7 @@ struct FolderChange {
   const char* label;
   void (*change)(const Folders&);
   int error;
+  const char* begunAt = "via/out.txt";
 };
 
 void PrintTo(const FolderChange& c, std::ostream* out) { *out << c.label; }
@@ -59,6 +64,10 @@ const FolderChange FolderChanges[] = {
        fs::create_directory(f.may);
      },
      FolderGone},
+    // The name's own folder is where it was, yet the moved folder is the
+    // reason, not the link that now leads to no file.
+    {"FolderOfTheNamesLinkMovedAway", [](const Folders& f) { fs::rename(f.may, f.parent.path() / "May (old)"); },
+     FolderGone, "data/out.txt"},
 };
 
 class FolderPathChangedWhileWritten : public ::testing::TestWithParam<FolderChange> {};
@@ -67,7 +76,7 @@ TEST_P(FolderPathChangedWhileWritten, PlacesNothingAndSaysWhatChanged) {
   const FolderChange& c = GetParam();
   const Folders f;
   ReplacedFile file;
-  ASSERT_TRUE(file.open((f.via / "out.txt").string()));
+  ASSERT_TRUE(file.open((f.parent.path() / c.begunAt).string()));
   file.write("new", 3);
   c.change(f);
 
@@ -76,7 +85,7 @@ TEST_P(FolderPathChangedWhileWritten, PlacesNothingAndSaysWhatChanged) {
   const fs::path mayNow = fs::exists(f.parent.path() / "May (old)") ? f.parent.path() / "May (old)" : f.may;
   EXPECT_EQ(readFile((mayNow / "out.txt").string()), "May's");
   EXPECT_EQ(readFile((f.june / "out.txt").string()), "June's");
-  for (const fs::path& folder : {mayNow, f.june}) EXPECT_TRUE(temporaryFilesIn(folder).empty()) << folder;
+  for (const fs::path& folder : {mayNow, f.june, f.data}) EXPECT_TRUE(temporaryFilesIn(folder).empty()) << folder;
   // A new folder under the moved one's name takes nothing either.
   if (fs::exists(f.may) && mayNow != f.may) {
     EXPECT_TRUE(fs::is_empty(f.may));

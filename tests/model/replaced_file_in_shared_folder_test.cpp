@@ -1,9 +1,10 @@
 // What a result must not do where others can reach it: follow a link that
 // another user planted, take the place of a file the program reads, give a
-// private file to a group it never had, leave a leftover that no clean-up
-// removes, blame a read-only disk on a missing permission, or blame another
-// program for a folder moved away; nor put a run's files in place when its
-// report is refused at the last moment.
+// private file to a group it never had, lose the owner or the group of the
+// file it replaces, leave a leftover that no clean-up removes, blame a
+// read-only disk on a missing permission, or blame another program for a
+// folder moved away; nor put a run's files in place when its report is
+// refused at the last moment.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -186,6 +187,46 @@ TEST(GroupOfAResult, ThatCannotBeKeptGetsNoPermission) {
   EXPECT_EQ(statusOf(path).st_gid, SharedGroup);
   EXPECT_EQ(statusOf(path).st_mode & 0777, 0600u);
 }
+
+// The new file is created with the writer's own user and primary group: the
+// earlier file's owner and group each pass to it on their own, also when the
+// other of the two already agrees (for both differing, see ReplacedFileSafety).
+struct OwnershipCase {
+  const char* name;
+  bool replacedByColleague;  // else by root
+  uid_t owner;
+  gid_t group;
+};
+
+void PrintTo(const OwnershipCase& c, std::ostream* out) { *out << c.name; }
+
+const OwnershipCase OwnershipCases[] = {
+    // The colleague's own file, of the shared group the colleague is also in.
+    {"GroupAloneDiffers", true, Colleague, SharedGroup},
+    // The colleague's file of root's own group, replaced by root.
+    {"OwnerAloneDiffers", false, Colleague, ::getegid()},
+};
+
+class OwnerOrGroupOfAResult : public ::testing::TestWithParam<OwnershipCase> {};
+
+TEST_P(OwnerOrGroupOfAResult, IsKeptWhenItAloneDiffers) {
+  if (!runningAsRoot()) GTEST_SKIP() << "needs root to act as a second user";
+  const OwnershipCase& c = GetParam();
+  const TempDir folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);  // shared, without set-group-id
+  const std::string path = folder.write("out.txt", "earlier");
+  ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  EXPECT_EQ(c.replacedByColleague ? asColleague([&] { return replace(path); }) : replace(path), 0);
+  EXPECT_EQ(readFile(path), "new");
+  EXPECT_EQ(statusOf(path).st_uid, c.owner);
+  EXPECT_EQ(statusOf(path).st_gid, c.group);
+  EXPECT_EQ(statusOf(path).st_mode & 0777, 0640u);
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OwnerOrGroupOfAResult, ::testing::ValuesIn(OwnershipCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Makes every change of a file's permissions or owner fail, in this thread
 // and the children it makes from now on: what a file is given then is what

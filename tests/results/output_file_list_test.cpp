@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "results/output_file_list.h"
 #include "support/temp_dir.h"
@@ -54,13 +55,21 @@ TEST(OutputFileList, AfterTheBasicRunTheReportAndTheFigureDataFiles) {
   }
 }
 
-// A file this run wrote and the user removed since is not listed, nor one
-// that only an earlier run of the program wrote.
+// A file this run wrote and the user removed since is not listed, nor
+// something other than a plain file put at its name since (a named pipe, a
+// folder), nor a file that only an earlier run of the program wrote.
 TEST(OutputFileList, OnlyFilesThisRunWroteThatExistAreListed) {
   Folder f;
   f.write("_1_Fig_Cxj.txt");
   f.write("_2_Fig_Age_lx_Kx_qx.txt");
   std::filesystem::remove(f.name("_2_Fig_Age_lx_Kx_qx.txt"));
+  const std::string pipe = f.name("_3_Fig_Total_age-stage consumption.txt");
+  const std::string folder = f.name("_Age_Total_Consumption.txt");
+  f.write("_3_Fig_Total_age-stage consumption.txt");
+  f.write("_Age_Total_Consumption.txt");
+  for (const std::string& name : {pipe, folder}) std::filesystem::remove(name);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder);
   f.leftByAnEarlierRun("_17_Cxj_For_Predation_Prog.txt");
   EXPECT_EQ(f.listed(), (std::vector<std::string>{f.name("_1_Fig_Cxj.txt")}));
 }
