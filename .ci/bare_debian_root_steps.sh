@@ -83,7 +83,7 @@ refused_with_one_message() {
   if in_clone "$root" user "$command" >"$log" 2>&1; then
     fail "$command went on in a build/ left to root"
   fi
-  grep -q "The build folder $clone/build holds files of root" "$log" ||
+  grep -q "The build folder $clone/build belongs to root" "$log" ||
     { cat "$log" >&2; fail "$command gave no message naming build/"; }
   if grep -q 'CMake Error' "$log"; then cat "$log" >&2; fail "$command printed CMake errors"; fi
 }
@@ -111,6 +111,7 @@ inside() {
   local again
   again=$(grep -c 'Building CXX object src/' "$logs/test_user.log" || true)
   [ "$again" -eq 0 ] || fail "scripts/test.sh compiled $again of the program's objects again"
+  echo "bare_debian_root: scripts/test.sh compiled $(compiled_objects "$logs/test_user.log") objects (tests and benchmarks), none of the program's"
   in_clone "$root" user 'scripts/check_packages.sh build' || fail "the package check"
 
   step "$user: scripts/run.sh after scripts/test.sh"

@@ -16,11 +16,16 @@ blocking=$(find "$build_dir" ! -user "$(id -u)" ! -writable -print -quit 2>/dev/
 owner=$(stat -c %U "$blocking" 2>/dev/null || echo "another user")
 folder=$(cd "$build_dir" && pwd)
 {
-  echo "The build folder $folder holds files of $owner that you ($(id -un)) may not"
-  echo "change (such as $blocking): a command run as $owner left them there."
+  if [ "$blocking" = "$build_dir" ]; then
+    echo "The build folder $folder belongs to $owner, and you ($(id -un)) may not"
+    echo "change it: a command run as $owner left it there."
+  else
+    echo "The build folder $folder holds files of $owner that you ($(id -un))"
+    echo "may not change (such as $blocking): a command run as $owner left them there."
+  fi
   echo "Remove the folder as $owner, for example with"
-  echo "    sudo rm -rf '$folder'"
+  echo "    su -c \"rm -rf '$folder'\"     (or: sudo rm -rf '$folder')"
   echo "then run this command again as yourself; it builds the folder anew. To install"
-  echo "the packages as root, run scripts/setup.sh alone as root."
+  echo "the packages as root, run scripts/setup.sh alone as root: it writes nothing here."
 } >&2
 exit 1
