@@ -25,9 +25,10 @@ make_root() {
 
 # A user with no sudo (the root has none), and a fresh clone that is theirs.
 add_user_and_clone() {
-  local root=$1 repo=$2
+  local root=$1 repo=$2 commit=$3
   chroot "$root" useradd --create-home --user-group --shell /bin/bash "$user"
   git clone --quiet --no-hardlinks "$repo" "$root$clone"
+  git -C "$root$clone" checkout --quiet "$commit"
   chroot "$root" chown -R "$user:$user" "$clone"
 }
 
@@ -89,12 +90,12 @@ refused_with_one_message() {
 }
 
 inside() {
-  local root=$1 suite=$2 mirror=$3 repo=$4 cache=$5
+  local root=$1 suite=$2 mirror=$3 repo=$4 commit=$5 cache=$6
   local logs
   logs=$(dirname "$root")/logs
   mkdir -p "$root" "$logs"
   make_root "$root" "$suite" "$mirror" "$cache"
-  add_user_and_clone "$root" "$repo"
+  add_user_and_clone "$root" "$repo" "$commit"
   echo "bare_debian_root: $(chroot "$root" cat /etc/debian_version), $(chroot "$root" git --version)"
 
   step "root: scripts/setup.sh"
