@@ -47,12 +47,12 @@ in_clone() {
 
 compiled_objects() { grep -c 'Building CXX object' "$1" || true; }
 
-# run.sh as the user: it must come to start the program (a process of the
-# program's name: the namespace holds none other), which must still run 5 s
-# later.
+# run.sh, as root or as the user: it must come to start the program (a
+# process of the program's name: the namespace holds none other), which must
+# still run 5 s later.
 program_starts() {
-  local root=$1 log=$2 status=0
-  in_clone "$root" user '
+  local root=$1 who=$2 log=$3 status=0
+  in_clone "$root" "$who" '
     program() {
       for comm in /proc/[0-9]*/comm; do
         [ "$(cat "$comm" 2>/dev/null)" = vorelan ] && { basename "${comm%/comm}"; return; }
@@ -68,8 +68,10 @@ program_starts() {
     sleep 5
     kill -0 "$pid" 2>/dev/null || { echo "the program ended within 5 s of its start"; exit 1; }
     kill "$pid"; wait $run || true' || status=$?
-  cp "$root/home/$user/run.log" "$log"
-  [ "$status" -eq 0 ] || { tail -n 30 "$log" >&2; fail "scripts/run.sh did not start the program"; }
+  local home=/home/$user
+  [ "$who" = root ] && home=/root
+  cp "$root$home/run.log" "$log"
+  [ "$status" -eq 0 ] || { tail -n 30 "$log" >&2; fail "scripts/run.sh as $who did not start the program"; }
 }
 
 tests_pass() {
@@ -104,7 +106,7 @@ inside() {
   in_clone "$root" user 'scripts/setup.sh' || fail "scripts/setup.sh as $user, with everything installed"
 
   step "$user: scripts/run.sh"
-  program_starts "$root" "$logs/run1.log"
+  program_starts "$root" user "$logs/run1.log"
   echo "bare_debian_root: scripts/run.sh compiled $(compiled_objects "$logs/run1.log") objects and started the program"
 
   step "$user: scripts/test.sh"
@@ -116,7 +118,7 @@ inside() {
   in_clone "$root" user 'scripts/check_packages.sh build' || fail "the package check"
 
   step "$user: scripts/run.sh after scripts/test.sh"
-  program_starts "$root" "$logs/run2.log"
+  program_starts "$root" user "$logs/run2.log"
   again=$(compiled_objects "$logs/run2.log")
   [ "$again" -eq 0 ] || fail "scripts/run.sh after scripts/test.sh compiled $again objects"
 
@@ -124,6 +126,10 @@ inside() {
   tests_pass "$root" root "$logs/test_root.log"
   again=$(compiled_objects "$logs/test_root.log")
   [ "$again" -eq 0 ] || fail "scripts/test.sh as root compiled $again objects again"
+  step "root: scripts/run.sh"
+  program_starts "$root" root "$logs/run_root.log"
+  again=$(compiled_objects "$logs/run_root.log")
+  [ "$again" -eq 0 ] || fail "scripts/run.sh as root compiled $again objects again"
 
   step "$user: both commands with build/ left to root"
   chroot "$root" chown -R root:root "$clone/build"
