@@ -178,6 +178,9 @@ double originalRowQp(const AnalysisState& state) {
 }
 
 void Boot01(AnalysisState& state) {
+  // New samples have stage means per replicate too: their curves need the
+  // same statistics, though the table shows C0 alone.
+  summariseStageConsumption(state);
   summariseC0(state);
   printBoot01Table(state.files.file3, state);
 }
