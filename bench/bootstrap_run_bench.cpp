@@ -169,5 +169,22 @@ void WritingTheResults(benchmark::State& bench) {
 }
 BENCHMARK(WritingTheResults)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// The summary after new samples alone, its table printed into a report
+// that is then thrown away: the statistics of C0 and of the replicates'
+// stage mean consumption over 40,000 replicates.
+void SummaryOfNewSamples(benchmark::State& bench) {
+  const testing::TempDir dir;
+  const std::string data = dir.write("cohort.txt", testing::cohortAtTheLimits().fileText());
+  ReadyForBootstrap ready(data, MessageAnswer::No);
+  ready.run();
+  AnalysisState& state = ready.state;
+  for (auto _ : bench) {
+    state.files.file3.open(state.report.ReportFileName);
+    Boot01(state);
+    state.files.file3.discard();
+  }
+}
+BENCHMARK(SummaryOfNewSamples)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
 }  // namespace
 }  // namespace vorelan

@@ -1,8 +1,8 @@
 #pragma once
 // What the bootstrap summary leaves after the replicates besides the C0
-// statistics and classes: Qp, and with the sibling program's samples the
-// statistics of Qp, Psi, FP and of the replicates' stage mean consumption,
-// which the density curves use as standard errors.
+// statistics and classes: the statistics of the replicates' stage mean
+// consumption, Qp, and with the sibling program's samples the statistics of
+// Qp, Psi and FP; the density curves use their S.E.s.
 #include <array>
 #include <cstdint>
 #include <string>

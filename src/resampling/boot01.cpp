@@ -135,18 +135,23 @@ void printBoot01SameTable(TextOutputFile& out, AnalysisState& state) {
 }
 
 // The statistics of the replicates' stage mean consumption, of all
-// individuals and of every sex line, stage by stage.
+// individuals and of every sex line, stage by stage. One pass over the
+// replicates in the order they are stored; each sum still takes its values
+// replicate by replicate.
 void summariseStageConsumption(AnalysisState& state) {
   const BootstrapState& boot = state.bootstrap;
   BootstrapSummary& sum = state.bootSummary;
   sum.BootStageCons = {};
   sum.BootSexStageCons = {};
+  const int stages = state.header.NumStages;
   const int lines = state.header.NumSexes;
-  for (int j = 1; j <= state.header.NumStages; ++j) {
-    for (int b = 1; b <= replicates(state); ++b) {
-      add(sum.BootStageCons[j], boot.BootStageConsMean(b, j));
-      for (int s = 1; s <= lines; ++s) add(sum.BootSexStageCons[s][j], boot.BootSexStageConsMean(b, s, j));
+  for (int b = 1; b <= replicates(state); ++b) {
+    for (int j = 1; j <= stages; ++j) add(sum.BootStageCons[j], boot.BootStageConsMean(b, j));
+    for (int s = 1; s <= lines; ++s) {
+      for (int j = 1; j <= stages; ++j) add(sum.BootSexStageCons[s][j], boot.BootSexStageConsMean(b, s, j));
     }
+  }
+  for (int j = 1; j <= stages; ++j) {
     finish(sum.BootStageCons[j], replicates(state));
     for (int s = 1; s <= lines; ++s) finish(sum.BootSexStageCons[s][j], replicates(state));
   }
@@ -178,6 +183,9 @@ double originalRowQp(const AnalysisState& state) {
 }
 
 void Boot01(AnalysisState& state) {
+  // New samples have stage means per replicate too: their curves need the
+  // same statistics, though the table shows C0 alone.
+  summariseStageConsumption(state);
   summariseC0(state);
   printBoot01Table(state.files.file3, state);
 }

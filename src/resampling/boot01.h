@@ -7,12 +7,14 @@
 
 namespace vorelan {
 
-// After new samples: C0 alone.
+// Both also form the statistics of the replicates' stage mean consumption,
+// which the density curves use and no table shows.
+
+// After new samples: the table of C0 alone.
 void Boot01(AnalysisState& state);
 
 // After the sibling program's samples: also Ro (as the samples file states
-// it), Qp = C0 / Ro, Psi, FP and lambda, and the statistics of the
-// replicates' stage mean consumption that the density curves use.
+// it), Qp = C0 / Ro, Psi, FP and lambda.
 void Boot01Same(AnalysisState& state);
 
 // Qp of the table's "Original" row: the Basic Run's C0 over Ro of all

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "resampling/bootstrap_fixture.h"
 #include "support/report_on_file.h"
 
@@ -201,6 +204,42 @@ TEST_F(Boot01SameTest, StageConsumptionStatistics) {
   EXPECT_EQ(sum.BootSexStageCons[3][3].Mean, 6);
   EXPECT_EQ(sum.BootSexStageCons[3][3].SE, 3);
   EXPECT_EQ(sum.BootStageCons[2].SE, 0);  // no consumption in stage 2
+}
+
+// Both summaries form the same statistics of the replicates' stage mean
+// consumption, whichever kind of samples the replicates were: larval means
+// 3, 5, 10 (mean 6, variance (9 + 25 + 100 - 324 / 3) / 2 = 13); female
+// adults 0 (no female drawn), 8, 8 (mean 16 / 3, variance (128 - 256 / 3) / 2
+// = 64 / 3); male adults 4, 4, 4 (no spread).
+TEST(Boot01StageConsumption, TheSameStatisticsAfterEitherKindOfSamples) {
+  const std::pair<const char*, void (*)(AnalysisState&)> summaries[] = {{"new samples", Boot01},
+                                                                        {"sibling's samples", Boot01Same}};
+  for (const auto& [kind, summarise] : summaries) {
+    SCOPED_TRACE(kind);
+    testing::TempDir dir;
+    AnalysisState s;
+    testing::setUpBootstrapState(s, 3);
+    setReplicates(s.bootstrap.BootC0, {10, 12, 14});
+    setReplicates(s.bootstrap.BootR0, {5, 4, 7});
+    const double larvae[] = {3, 5, 10}, females[] = {0, 8, 8};
+    for (int b = 1; b <= 3; ++b) {
+      s.bootstrap.BootStageConsMean(b, 2) = larvae[b - 1];
+      s.bootstrap.BootSexStageConsMean(b, 1, 3) = females[b - 1];
+      s.bootstrap.BootSexStageConsMean(b, 2, 3) = 4;
+    }
+    ASSERT_TRUE(s.files.file3.open((dir.path() / "report.txt").string()));
+    summarise(s);
+    s.files.file3.close();
+    const BootstrapSummary& sum = s.bootSummary;
+    EXPECT_EQ(sum.BootStageCons[2].Mean, 6);
+    EXPECT_DOUBLE_EQ(sum.BootStageCons[2].Var, 13);
+    EXPECT_DOUBLE_EQ(sum.BootStageCons[2].SE, std::sqrt(13.0));
+    EXPECT_DOUBLE_EQ(sum.BootSexStageCons[1][3].Mean, 16.0 / 3);
+    EXPECT_DOUBLE_EQ(sum.BootSexStageCons[1][3].SE, std::sqrt(64.0 / 3));
+    EXPECT_EQ(sum.BootSexStageCons[2][3].Mean, 4);
+    EXPECT_EQ(sum.BootSexStageCons[2][3].SE, 0);
+    EXPECT_EQ(sum.BootStageCons[1].SE, 0);  // nothing eaten as egg
+  }
 }
 
 // Equal C0 in every replicate: variance and S.E. 0, every replicate in class 0.

@@ -99,6 +99,11 @@ TEST_F(BootstrapRunTest, NewSamplesRunWritesTheReportAndItsFiles) {
                             "_4_Bootstrap_C0_in column.txt",
                             "_9_Bootstrap-Co frequency.txt",
                             "_22_Bootstrap-C0-Normal density.txt",
+                            // the stages eaten in, and the adults by sex
+                            "_22_Bootstrap- 2-Larva-Normal density.txt",
+                            "_22_Bootstrap- 4-Adult-Normal density.txt",
+                            "_22_Bootstrap- 4-Female Adult-Normal density.txt",
+                            "_22_Bootstrap- 4-Male Adult-Normal density.txt",
                             "_24_Bootstrap_Stage consume-1-in Row.txt",
                             "_24_Bootstrap_Stage consume-2-in Row.txt",
                             "_24_Bootstrap_Stage consume-3-in Row.txt",
