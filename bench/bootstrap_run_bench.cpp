@@ -140,13 +140,21 @@ void WholeBootstrapRunSameSamples(benchmark::State& bench) {
 }
 BENCHMARK(WholeBootstrapRunSameSamples)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
+// A bootstrap of new samples on the cohort at the limits, run to its end
+// (no curves asked for): what the benchmarks of the steps after the
+// replicates start from.
+struct NewSamplesRunAtTheLimits {
+  testing::TempDir dir;
+  ReadyForBootstrap ready{dir.write("cohort.txt", testing::cohortAtTheLimits().fileText()), MessageAnswer::No};
+  NewSamplesRunAtTheLimits() { ready.run(); }
+};
+
 // What follows the replicates alone: the summary table, the result files,
 // the frequency file and the density curves of the same run.
 void WritingTheResults(benchmark::State& bench) {
-  const testing::TempDir dir;
-  const std::string data = dir.write("cohort.txt", testing::cohortAtTheLimits().fileText());
-  ReadyForBootstrap ready(data, MessageAnswer::No);
-  ready.run();
+  NewSamplesRunAtTheLimits done;
+  const testing::TempDir& dir = done.dir;
+  ReadyForBootstrap& ready = done.ready;
   AnalysisState& state = ready.state;
   for (auto _ : bench) {
     // As the run writes them: gathered, then flushed and put in place together.
@@ -173,11 +181,8 @@ BENCHMARK(WritingTheResults)->Unit(benchmark::kMillisecond)->Iterations(3)->UseR
 // that is then thrown away: the statistics of C0 and of the replicates'
 // stage mean consumption over 40,000 replicates.
 void SummaryOfNewSamples(benchmark::State& bench) {
-  const testing::TempDir dir;
-  const std::string data = dir.write("cohort.txt", testing::cohortAtTheLimits().fileText());
-  ReadyForBootstrap ready(data, MessageAnswer::No);
-  ready.run();
-  AnalysisState& state = ready.state;
+  NewSamplesRunAtTheLimits done;
+  AnalysisState& state = done.ready.state;
   for (auto _ : bench) {
     state.files.file3.open(state.report.ReportFileName);
     Boot01(state);
