@@ -45,7 +45,8 @@ in_clone() {
     LANG=C.UTF-8 CI="${CI:-}" bash -c "cd $clone && $command"
 }
 
-compiled_objects() { grep -c 'Building CXX object' "$1" || true; }
+# The objects a build's log shows compiled: all, or those under a folder.
+compiled_objects() { grep -c "Building CXX object ${2:-}" "$1" || true; }
 
 # run.sh, as root or as the user: it must come to start the program (a
 # process of the program's name: the namespace holds none other), which must
@@ -112,7 +113,7 @@ inside() {
   step "$user: scripts/test.sh"
   tests_pass "$root" user "$logs/test_user.log"
   local again
-  again=$(grep -c 'Building CXX object src/' "$logs/test_user.log" || true)
+  again=$(compiled_objects "$logs/test_user.log" src/)
   [ "$again" -eq 0 ] || fail "scripts/test.sh compiled $again of the program's objects again"
   echo "bare_debian_root: scripts/test.sh compiled $(compiled_objects "$logs/test_user.log") objects (tests and benchmarks), none of the program's"
   in_clone "$root" user 'scripts/check_packages.sh build' || fail "the package check"
